@@ -1,3 +1,4 @@
+#include "admin/MuestraCredito.h"
 #include "agency/Destino.h"
 #include "agency/EsquemaAgencia.h"
 #include "agency/Recepcion.h"
@@ -179,6 +180,7 @@ private slots:
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("sin servidor") << "postgresql://postgres:Secreta1@/agencia?host=@vacia" << "no responde un servidor";
         QTest::newRow("base que no existe") << "postgresql://postgres:Secreta1@/no_existe?host=@socket" << "no existe en el servidor";
+        QTest::newRow("URI equivocada") << "mysql://postgres:Secreta1@localhost/agencia" << "no es válida";
         QTest::newRow("usuario desconocido") << "postgresql://nadie:Secreta1@/postgres?host=@socket" << "no aceptó al usuario";
     }
     void conexionFallida()
@@ -203,10 +205,22 @@ private slots:
     // La solicitud entera llega a PostgreSQL: cada tabla con sus filas, acentos, apóstrofo y
     // fechas como se guardaron, y los lugares con el nombre del catálogo del paquete (también
     // una ciudad que el solicitante agregó).
+    void cargaLaSolicitud_data()
+    {
+        QTest::addColumn<int>("convocatoria");
+        QTest::newRow("convocatoria 482") << 482;
+        QTest::newRow("crédito, convocatoria 6, motivo de 10,000 caracteres") << 6;
+    }
     void cargaLaSolicitud()
     {
+        QFETCH(int, convocatoria);
         Entorno e;
-        Muestra::llena();
+        if (convocatoria == 6) {
+            MuestraCredito::llena();
+            Entorno::sql(QStringLiteral("Update General Set Motivos_A=:m"), {{QStringLiteral("m"), MuestraCredito::textoLargo(10000)}});
+        } else {
+            Muestra::llena();
+        }
         Entorno::sql(QStringLiteral("Insert Into Cat_Ciudad Values (40999, 'SAN JUAN DE LOS LAGOS ÑUÑOA', 14)"));
         Entorno::sql(QStringLiteral("Update Domicilio Set Ciudad_Clave=40999, Calle=:c Where Tipo='ACT'"),
                      {{QStringLiteral("c"), QStringLiteral("CALLE D'ÁVILA")}});
@@ -214,9 +228,10 @@ private slots:
         const Recepcion::Recibo r = Recepcion::carga(paquete(QStringLiteral("a")), db);
         QCOMPARE(int(r.resultado), int(Recepcion::Resultado::Recibida));
         QCOMPARE(valorPg(db, QStringLiteral("SELECT concat_ws('|', convocatoria, nombre, rfc, curp, veredicto, hallazgos, origen) FROM solicitudes")).toString(),
-                 QStringLiteral("482|MARÍA ELENA TORRES VALLE|TOVM750305|TOVM750305MJCRLR09|sin inconsistencias|0|/medios/a"));
+                 QStringLiteral("%1|MARÍA ELENA TORRES VALLE|TOVM750305|TOVM750305MJCRLR09|sin inconsistencias|0|/medios/a").arg(convocatoria));
         for (const Esquema::Tabla *t : EsquemaAgencia::tablasSolicitud())
             QCOMPARE(cuenta(EsquemaAgencia::nombre(t->nombre)), Entorno::cuenta(QLatin1String(t->nombre)));
+        QCOMPARE(cuenta(QStringLiteral("montosquiral")) > 0, convocatoria == 6);
         QCOMPARE(valorPg(db, QStringLiteral("SELECT concat_ws('|', calle, ciudad, estado, pais, municipio) FROM domicilio WHERE tipo='ACT'")).toString(),
                  QStringLiteral("CALLE D'ÁVILA|SAN JUAN DE LOS LAGOS ÑUÑOA|Jalisco|México|Guadalajara"));
         QCOMPARE(valorPg(db, QStringLiteral("SELECT concat_ws('|', fec_nac, ciudad_nacimiento, estado_nacimiento) FROM persona WHERE tipo='SOL'")).toString(),
@@ -289,6 +304,8 @@ private slots:
         QCOMPARE(cuenta(QStringLiteral("domicilio")), Entorno::cuenta(QStringLiteral("Domicilio")));
         QCOMPARE(cuenta(QStringLiteral("domicilio"), QStringLiteral("municipio IS NULL")), Entorno::cuenta(QStringLiteral("Domicilio")));
         QCOMPARE(cuenta(QStringLiteral("montosquiral")), 0);
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM solicitudes")));   // sus tablas se van con ella
+        QCOMPARE(cuenta(QStringLiteral("persona")) + cuenta(QStringLiteral("domicilio")) + cuenta(QStringLiteral("general")), 0);
 
         QVERIFY(q.exec(QStringLiteral("UPDATE esquema_agencia SET version = %1").arg(EsquemaAgencia::version() + 1)));
         try {
